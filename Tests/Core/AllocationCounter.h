@@ -1,0 +1,11 @@
+// Counts the heap allocations made through operator new anywhere in the test executable, so that a test can show
+// that a per-frame path of the engine allocates nothing.
+#pragma once
+
+#include <cstddef>
+
+namespace AllocationCounter
+{
+	/** Allocations through operator new since the program started. */
+	size_t GetCount();
+}
