@@ -12,7 +12,7 @@ using namespace StradoTest;
 
 namespace
 {
-class FDeviceSearchTest : public FStradoTest
+class FStradoSearchTest : public FStradoTest
 {
 protected:
 	/** A path with its vendor and interface texts in lower case, the rest as the bus writes it. */
@@ -34,7 +34,7 @@ struct FEntry
 	std::string Path;
 };
 
-TEST_F(FDeviceSearchTest, ChoosesMi04BeforeMi00AndTheFirstMatchInListOrder)
+TEST_F(FStradoSearchTest, ChoosesMi04BeforeMi00AndTheFirstMatchInListOrder)
 {
 	const uint16 Strado = StradoVendorId;
 	struct FCase
@@ -105,7 +105,7 @@ TEST_F(FDeviceSearchTest, ChoosesMi04BeforeMi00AndTheFirstMatchInListOrder)
 	}
 }
 
-TEST_F(FDeviceSearchTest, OpensTheChosenEntryNonBlockingAndFreesItsListOnlyAfterTheOpen)
+TEST_F(FStradoSearchTest, OpensTheChosenEntryNonBlockingAndFreesItsListOnlyAfterTheOpen)
 {
 	const struct
 	{
@@ -140,7 +140,7 @@ TEST_F(FDeviceSearchTest, OpensTheChosenEntryNonBlockingAndFreesItsListOnlyAfter
 	}
 }
 
-TEST_F(FDeviceSearchTest, WithoutHidDevicesShutsTheLibraryDownAndOpensNothing)
+TEST_F(FStradoSearchTest, WithoutHidDevicesShutsTheLibraryDownAndOpensNothing)
 {
 	const struct
 	{
@@ -172,7 +172,7 @@ TEST_F(FDeviceSearchTest, WithoutHidDevicesShutsTheLibraryDownAndOpensNothing)
 	}
 }
 
-TEST_F(FDeviceSearchTest, ASearchWithoutHidDevicesLeavesAStandingRegistrationAlone)
+TEST_F(FStradoSearchTest, ASearchWithoutHidDevicesLeavesAStandingRegistrationAlone)
 {
 	CreateDevice();
 	ASSERT_TRUE(Device->bRetryTickerActive);
@@ -190,7 +190,7 @@ TEST_F(FDeviceSearchTest, ASearchWithoutHidDevicesLeavesAStandingRegistrationAlo
 	EXPECT_EQ(CountCalls("hid_enumerate"), 1);
 }
 
-TEST_F(FDeviceSearchTest, AFailedOpenLeavesTheDeviceAsItWasAndRetries)
+TEST_F(FStradoSearchTest, AFailedOpenLeavesTheDeviceAsItWasAndRetries)
 {
 	const struct
 	{
@@ -240,7 +240,7 @@ TEST_F(FDeviceSearchTest, AFailedOpenLeavesTheDeviceAsItWasAndRetries)
 	}
 }
 
-TEST_F(FDeviceSearchTest, FreesEveryEnumerationListOnEveryPath)
+TEST_F(FStradoSearchTest, FreesEveryEnumerationListOnEveryPath)
 {
 	const struct
 	{
@@ -282,7 +282,7 @@ TEST_F(FDeviceSearchTest, FreesEveryEnumerationListOnEveryPath)
 	}
 }
 
-TEST_F(FDeviceSearchTest, TheSearchFindsANewlyPluggedStradoWithAFreshLibrary)
+TEST_F(FStradoSearchTest, TheSearchFindsANewlyPluggedStradoWithAFreshLibrary)
 {
 	CreateDevice();
 	ASSERT_FALSE(VirtualHid::IsLibraryStarted()) << "an empty bus shuts the library down";

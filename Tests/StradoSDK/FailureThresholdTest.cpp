@@ -8,7 +8,7 @@ using namespace StradoTest;
 
 namespace
 {
-class FFailureThresholdTest : public FStradoTest
+class FStradoFailureThresholdTest : public FStradoTest
 {
 protected:
 	void SetUp() override
@@ -29,7 +29,7 @@ protected:
 	VirtualHid::FDeviceId Strado = -1;
 };
 
-TEST_F(FFailureThresholdTest, TheNinthFailedReadSendsZerosAndTheTenthClosesTheDevice)
+TEST_F(FStradoFailureThresholdTest, TheNinthFailedReadSendsZerosAndTheTenthClosesTheDevice)
 {
 	FReport Report;
 	Report.Yaw = 30.0f;
@@ -68,7 +68,7 @@ TEST_F(FFailureThresholdTest, TheNinthFailedReadSendsZerosAndTheTenthClosesTheDe
 	EXPECT_EQ(Handler->Events, FrameEvents(0.0f, 0.0f, 0.0f));
 }
 
-TEST_F(FFailureThresholdTest, FailuresNeedNotBeConsecutive)
+TEST_F(FStradoFailureThresholdTest, FailuresNeedNotBeConsecutive)
 {
 	const struct
 	{
@@ -111,7 +111,7 @@ TEST_F(FFailureThresholdTest, FailuresNeedNotBeConsecutive)
 	}
 }
 
-TEST_F(FFailureThresholdTest, TheCountBelongsToTheProcessNotToTheDevice)
+TEST_F(FStradoFailureThresholdTest, TheCountBelongsToTheProcessNotToTheDevice)
 {
 	for (int Failure = 0; Failure < 6; ++Failure)
 	{
@@ -133,7 +133,7 @@ TEST_F(FFailureThresholdTest, TheCountBelongsToTheProcessNotToTheDevice)
 	EXPECT_EQ(FStradoInputDevice::FailedReadCount, 0);
 }
 
-TEST_F(FFailureThresholdTest, AReopenedDeviceNeedsTenNewFailures)
+TEST_F(FStradoFailureThresholdTest, AReopenedDeviceNeedsTenNewFailures)
 {
 	for (int Failure = 0; Failure < 10; ++Failure)
 	{
@@ -152,7 +152,7 @@ TEST_F(FFailureThresholdTest, AReopenedDeviceNeedsTenNewFailures)
 	EXPECT_TRUE(Device->bNotConnected);
 }
 
-TEST_F(FFailureThresholdTest, AThresholdWhileTheTickerIsRegisteredKeepsTheOneRegistration)
+TEST_F(FStradoFailureThresholdTest, AThresholdWhileTheTickerIsRegisteredKeepsTheOneRegistration)
 {
 	Device.Reset();
 	VirtualHid::Reset();

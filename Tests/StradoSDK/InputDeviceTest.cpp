@@ -11,11 +11,11 @@ using namespace StradoTest;
 
 namespace
 {
-class FInputDeviceTest : public FStradoTest
+class FStradoInputDeviceTest : public FStradoTest
 {
 };
 
-TEST_F(FInputDeviceTest, StartsNeverFoundWithZeroValuesWhenNoStradoIsPresent)
+TEST_F(FStradoInputDeviceTest, StartsNeverFoundWithZeroValuesWhenNoStradoIsPresent)
 {
 	VirtualHid::AddDevice(OtherVendorId, 0x0001, 4);
 	CreateDevice();
@@ -45,7 +45,7 @@ TEST_F(FInputDeviceTest, StartsNeverFoundWithZeroValuesWhenNoStradoIsPresent)
 	}
 }
 
-TEST_F(FInputDeviceTest, RegistersTheThreeFloatAxisKeysInTheCalvexaCategory)
+TEST_F(FStradoInputDeviceTest, RegistersTheThreeFloatAxisKeysInTheCalvexaCategory)
 {
 	CreateDevice();
 
@@ -80,7 +80,7 @@ TEST_F(FInputDeviceTest, RegistersTheThreeFloatAxisKeysInTheCalvexaCategory)
 	EXPECT_EQ(ToAscii(EKeys::GetMenuCategoryPaletteIcon("Calvexa")), "GraphEditor.PadEvent_16x");
 }
 
-TEST_F(FInputDeviceTest, ASecondDeviceRegistersTheKeysAgainWithoutDuplicates)
+TEST_F(FStradoInputDeviceTest, ASecondDeviceRegistersTheKeysAgainWithoutDuplicates)
 {
 	CreateDevice();
 	const int32 Categories = EKeys::GetNumMenuCategories();
@@ -108,7 +108,7 @@ TEST_F(FInputDeviceTest, ASecondDeviceRegistersTheKeysAgainWithoutDuplicates)
 	}
 }
 
-TEST_F(FInputDeviceTest, IgnoresTheInterfaceOperationsItDoesNotSupport)
+TEST_F(FStradoInputDeviceTest, IgnoresTheInterfaceOperationsItDoesNotSupport)
 {
 	const VirtualHid::FDeviceId Strado = AddStrado();
 	CreateDevice();
@@ -139,7 +139,7 @@ TEST_F(FInputDeviceTest, IgnoresTheInterfaceOperationsItDoesNotSupport)
 	EXPECT_FALSE(Device->bNotConnected);
 }
 
-TEST_F(FInputDeviceTest, SetMessageHandlerSendsLaterFramesToTheNewHandler)
+TEST_F(FStradoInputDeviceTest, SetMessageHandlerSendsLaterFramesToTheNewHandler)
 {
 	AddStrado();
 	CreateDevice();
@@ -157,7 +157,7 @@ TEST_F(FInputDeviceTest, SetMessageHandlerSendsLaterFramesToTheNewHandler)
 	EXPECT_EQ(Other.GetSharedReferenceCount(), 1) << "and lets it go when destroyed";
 }
 
-TEST_F(FInputDeviceTest, DestructionClosesAnOpenHandleThenShutsTheLibraryDown)
+TEST_F(FStradoInputDeviceTest, DestructionClosesAnOpenHandleThenShutsTheLibraryDown)
 {
 	AddStrado();
 	CreateDevice();
@@ -171,7 +171,7 @@ TEST_F(FInputDeviceTest, DestructionClosesAnOpenHandleThenShutsTheLibraryDown)
 	EXPECT_EQ(VirtualHid::GetOpenHandleCount(), 0);
 }
 
-TEST_F(FInputDeviceTest, DestructionWithoutAnOpenHandleCallsNoHidFunction)
+TEST_F(FStradoInputDeviceTest, DestructionWithoutAnOpenHandleCallsNoHidFunction)
 {
 	const struct
 	{
@@ -205,7 +205,7 @@ TEST_F(FInputDeviceTest, DestructionWithoutAnOpenHandleCallsNoHidFunction)
 	}
 }
 
-TEST_F(FInputDeviceTest, DestructionWhileRetryingStopsTheRetries)
+TEST_F(FStradoInputDeviceTest, DestructionWhileRetryingStopsTheRetries)
 {
 	CreateDevice();
 	ASSERT_TRUE(Device->bRetryTickerActive);

@@ -38,7 +38,7 @@ const char* const EveryPluginLine[] = {
 	"Internal Stepcount = 12",
 };
 
-class FLogLinesTest : public FStradoTest
+class FStradoLogLinesTest : public FStradoTest
 {
 protected:
 	void TearDown() override
@@ -130,7 +130,7 @@ protected:
 	std::unique_ptr<FLogRecorder> Log;
 };
 
-TEST_F(FLogLinesTest, EachDiagnosticLineReachesTheLogOnlyInBuildsWithLogging)
+TEST_F(FStradoLogLinesTest, EachDiagnosticLineReachesTheLogOnlyInBuildsWithLogging)
 {
 	const struct
 	{
@@ -185,7 +185,7 @@ TEST_F(FLogLinesTest, EachDiagnosticLineReachesTheLogOnlyInBuildsWithLogging)
 }
 
 #if !NO_LOGGING
-TEST_F(FLogLinesTest, PerFrameLinesStayOutOfTheLogAtTheDefaultVerbosity)
+TEST_F(FStradoLogLinesTest, PerFrameLinesStayOutOfTheLogAtTheDefaultVerbosity)
 {
 	const VirtualHid::FDeviceId Strado = AddStrado();
 	CreateDevice();

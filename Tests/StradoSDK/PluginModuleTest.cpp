@@ -11,7 +11,7 @@ using namespace StradoTest;
 
 namespace
 {
-class FPluginModuleTest : public FStradoTest
+class FStradoModuleTest : public FStradoTest
 {
 protected:
 	/** Whether a device-change arrival that reaches the Windows application makes the module search. */
@@ -24,7 +24,7 @@ protected:
 	}
 };
 
-TEST_F(FPluginModuleTest, StartUpRegistersTheModuleAsAnInputDeviceModuleWithoutADevice)
+TEST_F(FStradoModuleTest, StartUpRegistersTheModuleAsAnInputDeviceModuleWithoutADevice)
 {
 	FStradoSDKModule& Module = LoadModule();
 
@@ -40,7 +40,7 @@ TEST_F(FPluginModuleTest, StartUpRegistersTheModuleAsAnInputDeviceModuleWithoutA
 	EXPECT_EQ(FModuleManager::Get().LoadModule("StradoSDK"), &Module) << "one module object per process";
 }
 
-TEST_F(FPluginModuleTest, CreateInputDeviceAddsTheMessageHandlerOnlyWhenAUiApplicationExists)
+TEST_F(FStradoModuleTest, CreateInputDeviceAddsTheMessageHandlerOnlyWhenAUiApplicationExists)
 {
 	for (bool bUiApplication : {true, false})
 	{
@@ -68,7 +68,7 @@ TEST_F(FPluginModuleTest, CreateInputDeviceAddsTheMessageHandlerOnlyWhenAUiAppli
 	}
 }
 
-TEST_F(FPluginModuleTest, TheWindowsApplicationAsksForTheDeviceAtItsFirstPollAndPollsItEveryFrame)
+TEST_F(FStradoModuleTest, TheWindowsApplicationAsksForTheDeviceAtItsFirstPollAndPollsItEveryFrame)
 {
 	const VirtualHid::FDeviceId Strado = AddStrado();
 	StartUiApplication();
@@ -95,7 +95,7 @@ TEST_F(FPluginModuleTest, TheWindowsApplicationAsksForTheDeviceAtItsFirstPollAnd
 	EXPECT_EQ(Handler->Events, Expected);
 }
 
-TEST_F(FPluginModuleTest, ASecondCreateReplacesTheModulesDeviceWhileTheFirstLivesOnWithTheEngine)
+TEST_F(FStradoModuleTest, ASecondCreateReplacesTheModulesDeviceWhileTheFirstLivesOnWithTheEngine)
 {
 	AddStrado();
 	StartUiApplication();
@@ -122,7 +122,7 @@ TEST_F(FPluginModuleTest, ASecondCreateReplacesTheModulesDeviceWhileTheFirstLive
 	EXPECT_EQ(Calls(), (std::vector<VirtualHid::FCall>{{"hid_read", "#2, 65", 0}}));
 }
 
-TEST_F(FPluginModuleTest, TheMessageHandlerIsAddedOnceHoweverOftenTheDeviceIsCreated)
+TEST_F(FStradoModuleTest, TheMessageHandlerIsAddedOnceHoweverOftenTheDeviceIsCreated)
 {
 	StartUiApplication();
 	FStradoSDKModule& Module = LoadModule();
@@ -135,7 +135,7 @@ TEST_F(FPluginModuleTest, TheMessageHandlerIsAddedOnceHoweverOftenTheDeviceIsCre
 	EXPECT_EQ(CountCalls("hid_enumerate"), 1) << "one handler entry, one search";
 }
 
-TEST_F(FPluginModuleTest, UnloadingTheModuleLeavesTheEnginesDeviceOpenUntilTheEngineLetsGo)
+TEST_F(FStradoModuleTest, UnloadingTheModuleLeavesTheEnginesDeviceOpenUntilTheEngineLetsGo)
 {
 	AddStrado();
 	FStradoSDKModule& Module = LoadModule();
@@ -158,7 +158,7 @@ TEST_F(FPluginModuleTest, UnloadingTheModuleLeavesTheEnginesDeviceOpenUntilTheEn
 	EXPECT_EQ(Calls(), Expected);
 }
 
-TEST_F(FPluginModuleTest, ShutDownRemovesTheMessageHandler)
+TEST_F(FStradoModuleTest, ShutDownRemovesTheMessageHandler)
 {
 	StartUiApplication();
 	FStradoSDKModule& Module = LoadModule();
@@ -173,7 +173,7 @@ TEST_F(FPluginModuleTest, ShutDownRemovesTheMessageHandler)
 	EXPECT_TRUE(Device->bNotConnected);
 }
 
-TEST_F(FPluginModuleTest, ShutDownWithoutAUiApplicationChangesNothing)
+TEST_F(FStradoModuleTest, ShutDownWithoutAUiApplicationChangesNothing)
 {
 	AddStrado();
 	FStradoSDKModule& Module = LoadModule();
@@ -199,7 +199,7 @@ enum class EDeviceState
 	Connected,
 };
 
-TEST_F(FPluginModuleTest, DeviceChangeMessagesSearchOnlyOnceTheRetriesAreUsedUp)
+TEST_F(FStradoModuleTest, DeviceChangeMessagesSearchOnlyOnceTheRetriesAreUsedUp)
 {
 	const uint32 WM_INPUT = 0x00FF;
 	const WPARAM DBT_CONFIGCHANGED = 0x0018;
@@ -284,7 +284,7 @@ TEST_F(FPluginModuleTest, DeviceChangeMessagesSearchOnlyOnceTheRetriesAreUsedUp)
 	}
 }
 
-TEST_F(FPluginModuleTest, AFailedDeviceChangeSearchRegistersARetryThatEndsWithoutSearching)
+TEST_F(FStradoModuleTest, AFailedDeviceChangeSearchRegistersARetryThatEndsWithoutSearching)
 {
 	FStradoSDKModule& Module = LoadModule();
 	Module.CreateInputDevice(Handler);

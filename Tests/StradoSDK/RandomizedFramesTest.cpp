@@ -149,7 +149,7 @@ FDecodedState ModelDecode(FDecodedState InBefore, const uint8* InBuffer)
 	return State;
 }
 
-class FRandomizedFramesTest : public FStradoTest
+class FStradoRandomizedFramesTest : public FStradoTest
 {
 protected:
 	/** Yaw values that the wrap and the float handling must survive, besides random bits. */
@@ -345,7 +345,7 @@ protected:
 	}
 };
 
-TEST_F(FRandomizedFramesTest, AnyReportAndAnyReadResultKeepTheDeviceConsistent)
+TEST_F(FStradoRandomizedFramesTest, AnyReportAndAnyReadResultKeepTheDeviceConsistent)
 {
 	std::set<int> ReadResults;
 	for (uint32 Seed : {0x5EED0001u, 0x0BADF00Du, 0x00C0FFEEu, 0x12345678u})

@@ -9,7 +9,7 @@ using namespace StradoTest;
 
 namespace
 {
-class FReportDecodingTest : public FStradoTest
+class FStradoReportDecodingTest : public FStradoTest
 {
 protected:
 	void SetUp() override
@@ -49,7 +49,7 @@ protected:
 	VirtualHid::FDeviceId Strado = -1;
 };
 
-TEST_F(FReportDecodingTest, ADeviceThatWasNeverFoundReadsNothingAndSendsNothing)
+TEST_F(FStradoReportDecodingTest, ADeviceThatWasNeverFoundReadsNothingAndSendsNothing)
 {
 	Device.Reset();
 	VirtualHid::Reset();
@@ -64,7 +64,7 @@ TEST_F(FReportDecodingTest, ADeviceThatWasNeverFoundReadsNothingAndSendsNothing)
 	EXPECT_EQ(Device->ReportBuffer[0], 0);
 }
 
-TEST_F(FReportDecodingTest, ALostDeviceSendsZerosEveryFrameWithoutReading)
+TEST_F(FStradoReportDecodingTest, ALostDeviceSendsZerosEveryFrameWithoutReading)
 {
 	Decode(Moving(1, 40));
 	Decode(Moving(2, 47));
@@ -82,7 +82,7 @@ TEST_F(FReportDecodingTest, ALostDeviceSendsZerosEveryFrameWithoutReading)
 	EXPECT_EQ(Device->StepCount, 7) << "the step count keeps its last value";
 }
 
-TEST_F(FReportDecodingTest, AFrameWithoutAReportSendsZerosAndDoesNotDecodeTheOldReportAgain)
+TEST_F(FStradoReportDecodingTest, AFrameWithoutAReportSendsZerosAndDoesNotDecodeTheOldReportAgain)
 {
 	FReport Report = Moving(3, 10);
 	Report.Yaw = 45.0f;
@@ -102,7 +102,7 @@ TEST_F(FReportDecodingTest, AFrameWithoutAReportSendsZerosAndDoesNotDecodeTheOld
 	EXPECT_EQ(FStradoInputDevice::FailedReadCount, 0);
 }
 
-TEST_F(FReportDecodingTest, AReportWithAWrongMarkerIsIgnored)
+TEST_F(FStradoReportDecodingTest, AReportWithAWrongMarkerIsIgnored)
 {
 	const struct
 	{
@@ -127,7 +127,7 @@ TEST_F(FReportDecodingTest, AReportWithAWrongMarkerIsIgnored)
 	}
 }
 
-TEST_F(FReportDecodingTest, AShortReportIsDecodedWithTheBytesTheEarlierReportLeft)
+TEST_F(FStradoReportDecodingTest, AShortReportIsDecodedWithTheBytesTheEarlierReportLeft)
 {
 	FReport First;
 	First.Activity = 1;
@@ -174,7 +174,7 @@ TEST_F(FReportDecodingTest, AShortReportIsDecodedWithTheBytesTheEarlierReportLef
 	}
 }
 
-TEST_F(FReportDecodingTest, DecodesTheAxesOfAnActiveReport)
+TEST_F(FStradoReportDecodingTest, DecodesTheAxesOfAnActiveReport)
 {
 	const struct
 	{
@@ -214,7 +214,7 @@ TEST_F(FReportDecodingTest, DecodesTheAxesOfAnActiveReport)
 	}
 }
 
-TEST_F(FReportDecodingTest, WrapsTheYawOfAnActiveReportByOneTurnAtMost)
+TEST_F(FStradoReportDecodingTest, WrapsTheYawOfAnActiveReportByOneTurnAtMost)
 {
 	const struct
 	{
@@ -237,7 +237,7 @@ TEST_F(FReportDecodingTest, WrapsTheYawOfAnActiveReportByOneTurnAtMost)
 	}
 }
 
-TEST_F(FReportDecodingTest, TheActivityHistoryWarmsUpOnceAndFourEqualValuesMeanInactive)
+TEST_F(FStradoReportDecodingTest, TheActivityHistoryWarmsUpOnceAndFourEqualValuesMeanInactive)
 {
 	const struct
 	{
@@ -269,7 +269,7 @@ TEST_F(FReportDecodingTest, TheActivityHistoryWarmsUpOnceAndFourEqualValuesMeanI
 	}
 }
 
-TEST_F(FReportDecodingTest, AnInactiveReportZeroesTheAxesKeepsTheYawUnwrappedAndStillUpdatesTheRing)
+TEST_F(FStradoReportDecodingTest, AnInactiveReportZeroesTheAxesKeepsTheYawUnwrappedAndStillUpdatesTheRing)
 {
 	Decode(Moving(5, 1000));
 	Decode(Moving(5, 1004));
@@ -301,7 +301,7 @@ TEST_F(FReportDecodingTest, AnInactiveReportZeroesTheAxesKeepsTheYawUnwrappedAnd
 	EXPECT_EQ(Device->StepCount, 0);
 }
 
-TEST_F(FReportDecodingTest, StepsCountFromTheBaselineTakenAtTheFirstActiveReport)
+TEST_F(FStradoReportDecodingTest, StepsCountFromTheBaselineTakenAtTheFirstActiveReport)
 {
 	const struct
 	{
@@ -332,7 +332,7 @@ TEST_F(FReportDecodingTest, StepsCountFromTheBaselineTakenAtTheFirstActiveReport
 	}
 }
 
-TEST_F(FReportDecodingTest, ANewBaselineIsTakenAfterAReopeningAndAfterARequest)
+TEST_F(FStradoReportDecodingTest, ANewBaselineIsTakenAfterAReopeningAndAfterARequest)
 {
 	Decode(Moving(1, 100));
 	Decode(Moving(2, 130));
@@ -358,7 +358,7 @@ TEST_F(FReportDecodingTest, ANewBaselineIsTakenAfterAReopeningAndAfterARequest)
 	EXPECT_EQ(Device->ActivityHistoryCount, 3) << "the history is not reset by the reopening";
 }
 
-TEST_F(FReportDecodingTest, TheRingDeltaIsStoredButNeverSent)
+TEST_F(FStradoReportDecodingTest, TheRingDeltaIsStoredButNeverSent)
 {
 	for (bool bActive : {true, false})
 	{

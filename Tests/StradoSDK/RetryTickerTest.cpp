@@ -11,7 +11,7 @@ namespace
 {
 const int FramesPerRetry = 32; // 0.5 s in frames of 1/64 s
 
-class FRetryTickerTest : public FStradoTest
+class FStradoRetryTickerTest : public FStradoTest
 {
 protected:
 	/** What the ticker did, frame by frame, over InSeconds; frames count from 1 after the start. */
@@ -48,7 +48,7 @@ protected:
 	}
 };
 
-TEST_F(FRetryTickerTest, SearchesThreeTimesHalfASecondApartFromStartUpWithoutAStrado)
+TEST_F(FStradoRetryTickerTest, SearchesThreeTimesHalfASecondApartFromStartUpWithoutAStrado)
 {
 	const struct
 	{
@@ -89,7 +89,7 @@ TEST_F(FRetryTickerTest, SearchesThreeTimesHalfASecondApartFromStartUpWithoutASt
 	}
 }
 
-TEST_F(FRetryTickerTest, AStradoPluggedInBeforeTheSecondRunIsOpenedByItAndTheNextRunEnds)
+TEST_F(FStradoRetryTickerTest, AStradoPluggedInBeforeTheSecondRunIsOpenedByItAndTheNextRunEnds)
 {
 	CreateDevice();
 	Advance(0.5f);
@@ -106,7 +106,7 @@ TEST_F(FRetryTickerTest, AStradoPluggedInBeforeTheSecondRunIsOpenedByItAndTheNex
 	EXPECT_EQ(Device->RetryCount, 1);
 }
 
-TEST_F(FRetryTickerTest, RetriesAfterALossDependOnWhoMadeTheLastOpen)
+TEST_F(FStradoRetryTickerTest, RetriesAfterALossDependOnWhoMadeTheLastOpen)
 {
 	const struct
 	{
@@ -170,7 +170,7 @@ TEST_F(FRetryTickerTest, RetriesAfterALossDependOnWhoMadeTheLastOpen)
 	}
 }
 
-TEST_F(FRetryTickerTest, StartingTheTickerAgainKeepsTheOneRegistrationAndItsSchedule)
+TEST_F(FStradoRetryTickerTest, StartingTheTickerAgainKeepsTheOneRegistrationAndItsSchedule)
 {
 	CreateDevice();
 	const FDelegateHandle Registration = Device->RetryTickerHandle;
@@ -185,7 +185,7 @@ TEST_F(FRetryTickerTest, StartingTheTickerAgainKeepsTheOneRegistrationAndItsSche
 	EXPECT_EQ(Schedule.SearchFrames, (std::vector<int>{16, 48})) << "still at 0.5 and 1.0 s after construction";
 }
 
-TEST_F(FRetryTickerTest, ASearchThatSucceedsWhileRegisteredLeavesTheRemovalToTheNextRun)
+TEST_F(FStradoRetryTickerTest, ASearchThatSucceedsWhileRegisteredLeavesTheRemovalToTheNextRun)
 {
 	CreateDevice();
 	Advance(0.25f);
@@ -202,7 +202,7 @@ TEST_F(FRetryTickerTest, ASearchThatSucceedsWhileRegisteredLeavesTheRemovalToThe
 	EXPECT_EQ(FTicker::GetCoreTicker().GetNumTickers(), 0);
 }
 
-TEST_F(FRetryTickerTest, ARunDuringASearchMakesNoSearchAndKeepsTheRegistration)
+TEST_F(FStradoRetryTickerTest, ARunDuringASearchMakesNoSearchAndKeepsTheRegistration)
 {
 	CreateDevice();
 	Device->bSearching = true;

@@ -23,7 +23,7 @@ public:
 	int Count = 0;
 };
 
-class FSteadyStateTest : public FStradoTest
+class FStradoSteadyStateTest : public FStradoTest
 {
 protected:
 	void TearDown() override
@@ -33,7 +33,7 @@ protected:
 	}
 };
 
-TEST_F(FSteadyStateTest, FramesAllocateNothingOnceRunning)
+TEST_F(FStradoSteadyStateTest, FramesAllocateNothingOnceRunning)
 {
 	const struct
 	{

@@ -20,6 +20,7 @@ const FName FStradoKeys::MenuCategory("Calvexa");
 
 int32 FStradoInputDevice::FailedReadCount = 0;
 constexpr float FStradoInputDevice::RetryIntervalSeconds;
+const int32 FStradoInputDevice::MaxSearchRetries;
 
 namespace
 {
