@@ -82,12 +82,12 @@ namespace
 
 	void BM_GameFrame(benchmark::State& State)
 	{
-		AllocationCounter::Start();
+		const std::size_t AllocationsBefore = AllocationCounter::GetCount();
 		for (auto _ : State)
 		{
 			EngineLoop.Tick();
 		}
-		const std::size_t Allocations = AllocationCounter::Stop();
+		const std::size_t Allocations = AllocationCounter::GetCount() - AllocationsBefore;
 		// Tests/Game's steady-frame test holds this at zero; the benchmark shows where it stands.
 		State.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(Allocations), benchmark::Counter::kAvgIterations);
 	}

@@ -24,12 +24,12 @@ TEST(SteadyFrameTest, SteadyFramesMakeNoHeapAllocation)
 	{
 		EngineLoop.Tick();
 	}
-	AllocationCounter::Start();
+	const std::size_t AllocationsBefore = AllocationCounter::GetCount();
 	for (int32 Frame = 0; Frame < SteadyFrames; ++Frame)
 	{
 		EngineLoop.Tick();
 	}
-	const std::size_t Allocations = AllocationCounter::Stop();
+	const std::size_t Allocations = AllocationCounter::GetCount() - AllocationsBefore;
 	EngineLoop.Exit();
 
 	EXPECT_EQ(Allocations, 0u);
