@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <string>
+#include <unistd.h>
 
 namespace
 {
@@ -250,7 +251,9 @@ namespace
 		void SetUp() override
 		{
 			WindowsStandIn::ClearCurrentUser();
-			Path = ::testing::TempDir() + "WindowsStandInRegFileTest.reg";
+			// CTest runs each test in a process of its own, in parallel: every test gets a file of its own.
+			const ::testing::TestInfo* Test = ::testing::UnitTest::GetInstance()->current_test_info();
+			Path = ::testing::TempDir() + "WindowsStandInRegFileTest-" + Test->name() + "-" + std::to_string(getpid()) + ".reg";
 		}
 
 		void TearDown() override

@@ -109,12 +109,13 @@ void UStradoControllerComponent::TickComponent(float DeltaTime, ELevelTick TickT
 	const int32 Turn = ShortestTurn(CameraYaw - AdjustedStradoYaw);
 	CurrentMovementYaw = static_cast<float>(Turn) * CouplingPercentage + AdjustedStradoYaw;
 
-	if (bAutoCorrectStartYaw && !bStartYawCorrected)
+	// Turn the control rotation by the owner's yaw less the camera-aligned target, once. A yaw that is not a number
+	// (a corrupt report) must not reach the player's control rotation: the correction waits for a usable one.
+	const float TargetYaw = AdjustedStradoYaw + static_cast<float>(Turn);
+	const float DeltaYaw = OwnerYaw - TargetYaw;
+	if (bAutoCorrectStartYaw && !bStartYawCorrected && std::isfinite(DeltaYaw))
 	{
-		// Turn the control rotation by the owner's yaw less the camera-aligned target, once.
 		bStartYawCorrected = true;
-		const float TargetYaw = AdjustedStradoYaw + static_cast<float>(Turn);
-		const float DeltaYaw = OwnerYaw - TargetYaw;
 		AController* Controller = OwnerPawn->Controller;
 		const FRotator Corrected = UKismetMathLibrary::ComposeRotators(FRotator(0.0f, DeltaYaw, 0.0f), Controller->GetControlRotation());
 		Controller->SetControlRotation(Corrected);
