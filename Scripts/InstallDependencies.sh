@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the headless game need, when any is missing.
+# Installs the Debian packages the build, the tests and the headless game need, when any is missing; further
+# package names given as arguments are installed the same way.
 set -euo pipefail
 
-PACKAGES=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev libhidapi-dev nlohmann-json3-dev)
+PACKAGES=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev libhidapi-dev nlohmann-json3-dev "$@")
 
 missing=()
 for package in "${PACKAGES[@]}"; do

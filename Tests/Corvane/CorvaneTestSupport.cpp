@@ -4,7 +4,7 @@
 #include "GameFramework/PlayerController.h"
 #include "UObject/ContentClasses.h"
 #include "UObject/UObjectBase.h"
-#include "WindowsStandIn/WindowsRegistry.h"
+#include "TestRegistry.h"
 
 #include <gtest/gtest-spi.h>
 
@@ -64,7 +64,7 @@ void EnsureObjectSystem()
 	static bool bStarted = false;
 	if (!bStarted)
 	{
-		WindowsStandIn::ClearCurrentUser();
+		TestRegistry::Reset();
 		SetContentObjectLoader(&LoadCharacterBlueprint);
 		ProcessNewlyLoadedUObjects();
 		bStarted = true;

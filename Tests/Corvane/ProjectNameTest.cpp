@@ -11,7 +11,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <unistd.h>
+#if defined(_WIN32)
+	#include <direct.h>
+	#include <io.h>
+#else
+	#include <unistd.h>
+#endif
 
 namespace
 {
@@ -44,8 +49,16 @@ TEST(FProjectNameTest, TheModuleDefinesCorvaneFollowedByZeros)
 
 TEST(FProjectNameTest, ALaunchedProjectFileNameReplacesItCutTo63Characters)
 {
+#if defined(_WIN32)
+	// The C runtime has no mkdtemp: _mktemp_s makes up the name and _mkdir the folder.
+	std::string DirName = testing::TempDir() + "CorvaneProjectNameXXXXXX";
+	ASSERT_EQ(_mktemp_s(&DirName[0], DirName.size() + 1), 0);
+	ASSERT_EQ(_mkdir(DirName.c_str()), 0);
+	const char* const DirTemplate = DirName.c_str();
+#else
 	char DirTemplate[] = "/tmp/CorvaneProjectNameXXXXXX";
 	ASSERT_NE(mkdtemp(DirTemplate), nullptr);
+#endif
 	const std::string Dir = std::string(DirTemplate) + "/";
 	TCHAR Saved[Capacity];
 	for (int32 Index = 0; Index < Capacity; ++Index)
@@ -80,7 +93,11 @@ TEST(FProjectNameTest, ALaunchedProjectFileNameReplacesItCutTo63Characters)
 		EXPECT_EQ(FLaunchPaths::Get().ProjectName, Case.Kept);
 	}
 
+#if defined(_WIN32)
+	_rmdir(DirTemplate);
+#else
 	rmdir(DirTemplate);
+#endif
 	for (int32 Index = 0; Index < Capacity; ++Index)
 	{
 		GInternalProjectName[Index] = Saved[Index];

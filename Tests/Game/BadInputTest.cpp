@@ -21,6 +21,14 @@ namespace
 
 }
 
+/** Where a case means something: the stand-in's .reg loader exists off Windows only. */
+enum class EPlatforms
+{
+	All,
+	LinuxOnly,
+	WindowsOnly,
+};
+
 struct FBadInputCase
 {
 	const char* Name;
@@ -34,6 +42,7 @@ struct FBadInputCase
 	bool bGiveProjectFile = true;
 	/** Lines before the message: the engine's own report of a class it could not find goes to the debugger output. */
 	int DebuggerLines = 0;
+	EPlatforms Platforms = EPlatforms::All;
 };
 
 /** Names the case in test listings. */
@@ -49,6 +58,17 @@ class BadInputTest : public ::testing::TestWithParam<FBadInputCase>
 TEST_P(BadInputTest, StopsWithAClearMessage)
 {
 	const FBadInputCase& Case = GetParam();
+#if defined(_WIN32)
+	if (Case.Platforms == EPlatforms::LinuxOnly)
+	{
+		GTEST_SKIP() << "off Windows only";
+	}
+#else
+	if (Case.Platforms == EPlatforms::WindowsOnly)
+	{
+		GTEST_SKIP() << "on Windows only";
+	}
+#endif
 	FTempProject Project;
 	for (const auto& File : Case.Files)
 	{
@@ -110,11 +130,17 @@ INSTANTIATE_TEST_SUITE_P(Scenario, BadInputTest,
 			"Content/Scenarios/Default.json: No such file or directory" }),
 	[](const ::testing::TestParamInfo<FBadInputCase>& Info) { return std::string(Info.param.Name); });
 
-INSTANTIATE_TEST_SUITE_P(Registry, BadInputTest,
+INSTANTIATE_TEST_SUITE_P(RegistryLinuxOnly, BadInputTest,
 	::testing::Values(
-		FBadInputCase{ "MissingRegistryFile", {}, { "-Registry={dir}NoSuch.reg" }, "{dir}NoSuch.reg" },
+		FBadInputCase{ "MissingRegistryFile", {}, { "-Registry={dir}NoSuch.reg" }, "{dir}NoSuch.reg", true, 0, EPlatforms::LinuxOnly },
 		FBadInputCase{ "RegistryFileWithoutItsHeader", { { "Calibration.reg", "[HKEY_CURRENT_USER\\Software\\Brenvik\\SDK\\CouplingPercentage]\n@=\"0\"\n" } },
-			{ "-Registry={dir}Calibration.reg" }, "{dir}Calibration.reg: line 1" }),
+			{ "-Registry={dir}Calibration.reg" }, "{dir}Calibration.reg: line 1", true, 0, EPlatforms::LinuxOnly }),
+	[](const ::testing::TestParamInfo<FBadInputCase>& Info) { return std::string(Info.param.Name); });
+
+INSTANTIATE_TEST_SUITE_P(RegistryWindowsOnly, BadInputTest,
+	::testing::Values(
+		FBadInputCase{ "RegistryFileOnWindows", {}, { "-Registry={dir}Calibration.reg" }, "-Registry is for builds off Windows", true, 0,
+			EPlatforms::WindowsOnly }),
 	[](const ::testing::TestParamInfo<FBadInputCase>& Info) { return std::string(Info.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(Descriptors, BadInputTest,

@@ -2,6 +2,9 @@
 // plug-in, the project's axis mappings, the character's handlers, the controller component and the character
 // movement to the character's position, checked the way a person reading the trace and the table would.
 
+// M_PI, which the Windows C runtime's <cmath> defines only when asked.
+#define _USE_MATH_DEFINES
+
 #include "GameProcess.h"
 #include "TempProject.h"
 #include "TraceFile.h"

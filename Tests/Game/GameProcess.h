@@ -28,6 +28,8 @@ namespace GameProcess
 	void RemoveTree(const std::string& InDir);
 
 	std::string ReadFile(const std::string& InPath);
+	/** A text file that the game wrote, with the line ends of Windows' text mode read back as '\n'. */
+	std::string ReadText(const std::string& InPath);
 	void WriteFile(const std::string& InPath, const std::string& InText);
 	/** Copies a file, making the folders above the copy as needed. */
 	void CopyFile(const std::string& InFrom, const std::string& InTo);

@@ -9,8 +9,17 @@
 
 #include <chrono>
 
+#ifndef CORVANE_GAME_EXE
+	// Debian packages hidapi for Linux only, so the Windows build has no game on real hardware to start.
+	#define SKIP_WITHOUT_HARDWARE_GAME() GTEST_SKIP() << "this build has no game on real hardware (no hidapi library)"
+	#define CORVANE_GAME_EXE ""
+#else
+	#define SKIP_WITHOUT_HARDWARE_GAME()
+#endif
+
 TEST(HardwareGameTest, RunsWithoutAStradoAndReportsItNeverFound)
 {
+	SKIP_WITHOUT_HARDWARE_GAME();
 	FTempProject Project;
 	const std::string TracePath = Project.GetDir() + "trace.csv";
 	const auto Start = std::chrono::steady_clock::now();
@@ -38,6 +47,7 @@ TEST(HardwareGameTest, RunsWithoutAStradoAndReportsItNeverFound)
 
 TEST(HardwareGameTest, TakesNoScenario)
 {
+	SKIP_WITHOUT_HARDWARE_GAME();
 	const FGameRun Run = GameProcess::Run(CORVANE_GAME_EXE, { "-Scenario=Default.json" });
 	EXPECT_EQ(Run.ExitCode, 1);
 	EXPECT_NE(Run.Stderr.find("Error: unknown option -Scenario"), std::string::npos) << Run.Stderr;

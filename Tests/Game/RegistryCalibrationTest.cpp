@@ -1,9 +1,13 @@
 // -Registry=file.reg fills the stand-in registry before the game starts, so the controller component reads the
-// coupling percentage and the yaw offset from it.
+// coupling percentage and the yaw offset from it. On Windows the test writes them into the real registry instead.
 
 #include "GameProcess.h"
 #include "TempProject.h"
 #include "TraceFile.h"
+
+#if defined(_WIN32)
+	#include "TestRegistry.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -25,11 +29,20 @@ namespace
 TEST(RegistryCalibrationTest, UncoupledMovementFollowsTheDeviceYawLessTheOffset)
 {
 	FTempProject Project;
-	Project.Write("Calibration.reg", UncoupledCalibration);
 	const std::string TracePath = Project.GetDir() + "trace.csv";
 	// The first two sides of the square are enough.
+#if defined(_WIN32)
+	(void)UncoupledCalibration;
+	TestRegistry::Reset();
+	ASSERT_TRUE(TestRegistry::SetStringValue(TEXT("Software\\Brenvik\\SDK\\CouplingPercentage"), TEXT(""), TEXT("0")));
+	ASSERT_TRUE(TestRegistry::SetStringValue(TEXT("Software\\Brenvik\\SDK\\StradoYawOffset"), TEXT(""), TEXT("30")));
+	const FGameRun Run = GameProcess::Run(CORVANE_GAME_SIMULATED_EXE, { Project.GetProjectFile(), "-Trace=" + TracePath, "-Duration=11" });
+	TestRegistry::Reset();
+#else
+	Project.Write("Calibration.reg", UncoupledCalibration);
 	const FGameRun Run = GameProcess::Run(CORVANE_GAME_SIMULATED_EXE,
 		{ Project.GetProjectFile(), "-Registry=" + Project.GetDir() + "Calibration.reg", "-Trace=" + TracePath, "-Duration=11" });
+#endif
 	ASSERT_EQ(Run.ExitCode, 0) << Run.Stderr;
 	const FTraceFile Trace = FTraceFile::Read(TracePath);
 

@@ -65,7 +65,11 @@ FTempProject::~FTempProject()
 
 void FTempProject::Write(const std::string& InRelativePath, const std::string& InText) const
 {
+#if defined(_WIN32)
+	GameProcess::CopyFile("NUL", Dir + InRelativePath);
+#else
 	GameProcess::CopyFile("/dev/null", Dir + InRelativePath);
+#endif
 	GameProcess::WriteFile(Dir + InRelativePath, InText);
 }
 
@@ -76,5 +80,5 @@ void FTempProject::Remove(const std::string& InRelativePath) const
 
 std::string FTempProject::Read(const std::string& InRelativePath) const
 {
-	return GameProcess::ReadFile(Dir + InRelativePath);
+	return GameProcess::ReadText(Dir + InRelativePath);
 }

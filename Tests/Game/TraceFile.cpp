@@ -59,7 +59,7 @@ double FTraceRow::Number(const std::string& InColumn) const
 FTraceFile FTraceFile::Read(const std::string& InPath)
 {
 	FTraceFile Trace;
-	std::istringstream Lines(GameProcess::ReadFile(InPath));
+	std::istringstream Lines(GameProcess::ReadText(InPath));
 	std::string Line;
 	if (!std::getline(Lines, Line))
 	{

@@ -7,7 +7,12 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
+#if defined(_WIN32)
+	#define popen _popen
+	#define pclose _pclose
+#else
+	#include <sys/wait.h>
+#endif
 
 namespace
 {
@@ -241,8 +246,20 @@ TEST(HeaderToolTest, StopsAtDeclarationsItCannotReflectWithFileAndLine)
 TEST(HeaderToolTest, UnknownSpecifierStopsTheToolWithFileLineAndName)
 {
 	const std::string Header = FixtureDir + "/UnknownSpecifier.h";
-	const std::string Command = std::string("\"") + HEADER_TOOL_EXE + "\" --module Fixture --output \"" + testing::TempDir() + "\" \"" + Header
+	std::string OutputDir = testing::TempDir();
+#if defined(_WIN32)
+	// A backslash before the closing quote would escape the quote.
+	if (!OutputDir.empty() && OutputDir.back() == '\\')
+	{
+		OutputDir.pop_back();
+	}
+#endif
+	std::string Command = std::string("\"") + HEADER_TOOL_EXE + "\" --module Fixture --output \"" + OutputDir + "\" \"" + Header
 		+ "\" 2>&1";
+#if defined(_WIN32)
+	// cmd.exe takes the first and the last quote off a command line that starts with one.
+	Command = "\"" + Command + "\"";
+#endif
 	FILE* Pipe = popen(Command.c_str(), "r");
 	ASSERT_NE(Pipe, nullptr);
 	std::string Output;
@@ -252,7 +269,11 @@ TEST(HeaderToolTest, UnknownSpecifierStopsTheToolWithFileLineAndName)
 		Output += Buffer;
 	}
 	const int Status = pclose(Pipe);
+#if defined(_WIN32)
+	EXPECT_EQ(Status, 1) << "the tool's exit code";
+#else
 	EXPECT_TRUE(WIFEXITED(Status));
 	EXPECT_EQ(WEXITSTATUS(Status), 1);
+#endif
 	EXPECT_EQ(Output, Header + ":14: error: unknown UPROPERTY specifier 'EditSomewhere'\n");
 }

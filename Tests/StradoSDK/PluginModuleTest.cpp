@@ -201,8 +201,9 @@ enum class EDeviceState
 
 TEST_F(FStradoModuleTest, DeviceChangeMessagesSearchOnlyOnceTheRetriesAreUsedUp)
 {
-	const uint32 WM_INPUT = 0x00FF;
-	const WPARAM DBT_CONFIGCHANGED = 0x0018;
+	// Windows' WM_INPUT and DBT_CONFIGCHANGED, which the stand-in does not define; named apart from the real macros.
+	const uint32 InputMessage = 0x00FF;
+	const WPARAM ConfigChangedEvent = 0x0018;
 	const struct
 	{
 		const char* Name;
@@ -213,9 +214,9 @@ TEST_F(FStradoModuleTest, DeviceChangeMessagesSearchOnlyOnceTheRetriesAreUsedUp)
 		bool bSearches;
 	} Cases[] = {
 		{"device removal", EDeviceState::RetriesUsedUp, WM_DEVICECHANGE, DBT_DEVICEREMOVECOMPLETE, false, false},
-		{"configuration change", EDeviceState::RetriesUsedUp, WM_DEVICECHANGE, DBT_CONFIGCHANGED, false, false},
+		{"configuration change", EDeviceState::RetriesUsedUp, WM_DEVICECHANGE, ConfigChangedEvent, false, false},
 		{"device-change event 0", EDeviceState::RetriesUsedUp, WM_DEVICECHANGE, 0, false, false},
-		{"another message with the arrival code", EDeviceState::RetriesUsedUp, WM_INPUT, DBT_DEVICEARRIVAL, false, false},
+		{"another message with the arrival code", EDeviceState::RetriesUsedUp, InputMessage, DBT_DEVICEARRIVAL, false, false},
 		{"the next message id with the node-change code", EDeviceState::RetriesUsedUp, WM_DEVICECHANGE + 1, DBT_DEVNODES_CHANGED, false, false},
 		{"node change during the retries", EDeviceState::Retrying, WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, true, false},
 		{"arrival during the retries", EDeviceState::Retrying, WM_DEVICECHANGE, DBT_DEVICEARRIVAL, true, false},

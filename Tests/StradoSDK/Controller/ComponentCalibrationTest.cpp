@@ -3,6 +3,7 @@
 #include "ControllerTestSupport.h"
 
 #include "StradoControllerComponent.h"
+#include "TestRegistry.h"
 
 #include "GameFramework/Pawn.h"
 
@@ -26,7 +27,7 @@ protected:
 	/** A new component, constructed while Key holds Text (or is missing). */
 	UStradoControllerComponent* ConstructWith(const TCHAR* Key, const TCHAR* Text)
 	{
-		WindowsStandIn::ClearCurrentUser();
+		TestRegistry::Reset();
 		if (Text)
 		{
 			SetRegistryText(Key, Text);
@@ -117,6 +118,6 @@ TEST_F(FComponentCalibrationTest, EveryComponentReadsTheRegistryAfresh)
 	EXPECT_EQ(First->StradoYawOffset, 10.0f);
 	EXPECT_EQ(Second->CouplingPercentage, 0.25f);
 	EXPECT_EQ(Second->StradoYawOffset, 20.0f);
-	EXPECT_EQ(WindowsStandIn::GetOpenKeyCount(), 0);
+	EXPECT_EQ(TestRegistry::GetOpenKeyCount(), 0);
 }
 }

@@ -10,7 +10,7 @@
 #include "GameFramework/PlayerController.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/UObjectBase.h"
-#include "WindowsStandIn/WindowsRegistry.h"
+#include "TestRegistry.h"
 
 #include <cmath>
 
@@ -29,7 +29,7 @@ void EnsureObjectSystem()
 	static bool bStarted = false;
 	if (!bStarted)
 	{
-		WindowsStandIn::ClearCurrentUser();
+		TestRegistry::Reset();
 		ProcessNewlyLoadedUObjects();
 		bStarted = true;
 	}
@@ -58,7 +58,7 @@ void FControllerTest::SetUp()
 {
 	FStradoTest::SetUp();
 	EnsureObjectSystem();
-	WindowsStandIn::ClearCurrentUser();
+	TestRegistry::Reset();
 	World = UWorld::CreateWorld();
 }
 
@@ -66,13 +66,13 @@ void FControllerTest::TearDown()
 {
 	World->DestroyWorld();
 	World = nullptr;
-	WindowsStandIn::ClearCurrentUser();
+	TestRegistry::Reset();
 	FStradoTest::TearDown();
 }
 
 void FControllerTest::SetRegistryText(const TCHAR* Key, const TCHAR* Text)
 {
-	ASSERT_TRUE(WindowsStandIn::SetStringValue(Key, TEXT(""), Text));
+	ASSERT_TRUE(TestRegistry::SetStringValue(Key, TEXT(""), Text));
 }
 
 FSteeredPawn FControllerTest::SpawnPawn(const FPawnSetup& Setup)

@@ -3,7 +3,7 @@
 
 #include "StradoTestSupport.h"
 
-#include "WindowsStandIn/WindowsRegistry.h"
+#include "TestRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ const char* const QueryFailedLine = "There was an error getting the value of the
 /** Stores raw bytes as the key's default value. */
 void SetBytes(DWORD InType, const std::vector<uint8>& InBytes)
 {
-	ASSERT_TRUE(WindowsStandIn::SetValue(Key, TEXT(""), InType, InBytes.data(), static_cast<DWORD>(InBytes.size())));
+	ASSERT_TRUE(TestRegistry::SetValue(Key, TEXT(""), InType, InBytes.data(), static_cast<DWORD>(InBytes.size())));
 }
 
 /** A text of Count code units, none of them NUL. */
@@ -58,8 +58,8 @@ struct FReadCase
 class FRegistryReaderTest : public ::testing::Test
 {
 protected:
-	void SetUp() override { WindowsStandIn::ClearCurrentUser(); }
-	void TearDown() override { WindowsStandIn::ClearCurrentUser(); }
+	void SetUp() override { TestRegistry::Reset(); }
+	void TearDown() override { TestRegistry::Reset(); }
 };
 
 TEST_F(FRegistryReaderTest, ReadsTheValueAsTextAndGives400ForEveryFailureLeavingNoKeyOpen)
@@ -67,28 +67,28 @@ TEST_F(FRegistryReaderTest, ReadsTheValueAsTextAndGives400ForEveryFailureLeaving
 	const FString LongestText = RepeatedText(16383);
 	const FReadCase Cases[] = {
 		{"missing key", [] {}, Key, TEXT(""), TEXT("400"), OpenFailedLine},
-		{"key present, default value not set", [] { ASSERT_TRUE(WindowsStandIn::CreateKey(Key)); }, Key, TEXT(""), TEXT("400"), QueryFailedLine},
-		{"only a named value set", [] { ASSERT_TRUE(WindowsStandIn::SetStringValue(Key, TEXT("Other"), TEXT("12"))); }, Key, TEXT(""), TEXT("400"),
+		{"key present, default value not set", [] { ASSERT_TRUE(TestRegistry::CreateKey(Key)); }, Key, TEXT(""), TEXT("400"), QueryFailedLine},
+		{"only a named value set", [] { ASSERT_TRUE(TestRegistry::SetStringValue(Key, TEXT("Other"), TEXT("12"))); }, Key, TEXT(""), TEXT("400"),
 			QueryFailedLine},
-		{"decimal text, unchanged", [] { ASSERT_TRUE(WindowsStandIn::SetStringValue(Key, TEXT(""), TEXT(" 12.50 "))); }, Key, TEXT(""),
+		{"decimal text, unchanged", [] { ASSERT_TRUE(TestRegistry::SetStringValue(Key, TEXT(""), TEXT(" 12.50 "))); }, Key, TEXT(""),
 			TEXT(" 12.50 "), nullptr},
-		{"text that is not a number", [] { ASSERT_TRUE(WindowsStandIn::SetStringValue(Key, TEXT(""), TEXT("abc"))); }, Key, TEXT(""),
+		{"text that is not a number", [] { ASSERT_TRUE(TestRegistry::SetStringValue(Key, TEXT(""), TEXT("abc"))); }, Key, TEXT(""),
 			TEXT("abc"), nullptr},
-		{"empty string", [] { ASSERT_TRUE(WindowsStandIn::SetStringValue(Key, TEXT(""), TEXT(""))); }, Key, TEXT(""), TEXT(""), nullptr},
-		{"the text 400", [] { ASSERT_TRUE(WindowsStandIn::SetStringValue(Key, TEXT(""), TEXT("400"))); }, Key, TEXT(""), TEXT("400"), nullptr},
-		{"key path in other letter case", [] { ASSERT_TRUE(WindowsStandIn::SetStringValue(Key, TEXT(""), TEXT("5"))); },
+		{"empty string", [] { ASSERT_TRUE(TestRegistry::SetStringValue(Key, TEXT(""), TEXT(""))); }, Key, TEXT(""), TEXT(""), nullptr},
+		{"the text 400", [] { ASSERT_TRUE(TestRegistry::SetStringValue(Key, TEXT(""), TEXT("400"))); }, Key, TEXT(""), TEXT("400"), nullptr},
+		{"key path in other letter case", [] { ASSERT_TRUE(TestRegistry::SetStringValue(Key, TEXT(""), TEXT("5"))); },
 			TEXT("SOFTWARE\\brenvik\\sdk\\strADOyawoffset"), TEXT(""), TEXT("5"), nullptr},
-		{"named value", [] { ASSERT_TRUE(WindowsStandIn::SetStringValue(Key, TEXT("Named"), TEXT("6"))); }, Key, TEXT("Named"), TEXT("6"), nullptr},
-		{"empty key path reads HKEY_CURRENT_USER itself", [] { ASSERT_TRUE(WindowsStandIn::SetStringValue(TEXT(""), TEXT(""), TEXT("8"))); },
+		{"named value", [] { ASSERT_TRUE(TestRegistry::SetStringValue(Key, TEXT("Named"), TEXT("6"))); }, Key, TEXT("Named"), TEXT("6"), nullptr},
+		{"empty key path reads HKEY_CURRENT_USER itself", [] { ASSERT_TRUE(TestRegistry::SetStringValue(TEXT(""), TEXT(""), TEXT("8"))); },
 			TEXT(""), TEXT(""), TEXT("8"), nullptr},
 		{"32768 bytes: 16383 characters and the NUL",
-			[&LongestText] { ASSERT_TRUE(WindowsStandIn::SetStringValue(Key, TEXT(""), *LongestText)); }, Key, TEXT(""), LongestText, nullptr},
+			[&LongestText] { ASSERT_TRUE(TestRegistry::SetStringValue(Key, TEXT(""), *LongestText)); }, Key, TEXT(""), LongestText, nullptr},
 		{"32770 bytes: one character more",
-			[&LongestText] { ASSERT_TRUE(WindowsStandIn::SetStringValue(Key, TEXT(""), *(LongestText + TEXT("7")))); }, Key, TEXT(""),
+			[&LongestText] { ASSERT_TRUE(TestRegistry::SetStringValue(Key, TEXT(""), *(LongestText + TEXT("7")))); }, Key, TEXT(""),
 			TEXT("400"), QueryFailedLine},
-		{"32768 bytes without a NUL", [] { ASSERT_TRUE(WindowsStandIn::SetStringValueWithoutNul(Key, TEXT(""), *RepeatedText(16384))); },
+		{"32768 bytes without a NUL", [] { ASSERT_TRUE(TestRegistry::SetStringValueWithoutNul(Key, TEXT(""), *RepeatedText(16384))); },
 			Key, TEXT(""), RepeatedText(16384), nullptr},
-		{"string stored without its NUL", [] { ASSERT_TRUE(WindowsStandIn::SetStringValueWithoutNul(Key, TEXT(""), TEXT("12.5"))); }, Key,
+		{"string stored without its NUL", [] { ASSERT_TRUE(TestRegistry::SetStringValueWithoutNul(Key, TEXT(""), TEXT("12.5"))); }, Key,
 			TEXT(""), TEXT("12.5"), nullptr},
 		{"text followed by a NUL and more text", [] { SetBytes(REG_SZ, {'1', 0, '2', 0, 0, 0, '3', 0, 0, 0}); }, Key, TEXT(""), TEXT("12"),
 			nullptr},
@@ -103,7 +103,7 @@ TEST_F(FRegistryReaderTest, ReadsTheValueAsTextAndGives400ForEveryFailureLeaving
 	for (const FReadCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
-		WindowsStandIn::ClearCurrentUser();
+		TestRegistry::Reset();
 		Case.Store();
 		StradoTest::FLogRecorder Log;
 
@@ -111,7 +111,7 @@ TEST_F(FRegistryReaderTest, ReadsTheValueAsTextAndGives400ForEveryFailureLeaving
 
 		EXPECT_EQ(Text.Len(), Case.Expected.Len());
 		EXPECT_TRUE(Text.Equals(Case.Expected, ESearchCase::CaseSensitive)) << "got \"" << ToAscii(*Text).substr(0, 40) << "\"";
-		EXPECT_EQ(WindowsStandIn::GetOpenKeyCount(), 0);
+		EXPECT_EQ(TestRegistry::GetOpenKeyCount(), 0);
 		const std::vector<std::string> Expected = Case.LogLine ? std::vector<std::string>{Case.LogLine} : std::vector<std::string>{};
 		EXPECT_EQ(Log.TextsIn("LogStradoSDK"), Expected);
 	}
@@ -119,7 +119,7 @@ TEST_F(FRegistryReaderTest, ReadsTheValueAsTextAndGives400ForEveryFailureLeaving
 
 TEST_F(FRegistryReaderTest, ChangesNothingInTheRegistry)
 {
-	ASSERT_TRUE(WindowsStandIn::SetStringValue(Key, TEXT(""), TEXT("12.5")));
+	ASSERT_TRUE(TestRegistry::SetStringValue(Key, TEXT(""), TEXT("12.5")));
 
 	ReadRegistryValue(Key, TEXT(""));
 	ReadRegistryValue(TEXT("Software\\Brenvik\\SDK\\CouplingPercentage"), TEXT(""));
@@ -127,6 +127,6 @@ TEST_F(FRegistryReaderTest, ChangesNothingInTheRegistry)
 
 	EXPECT_TRUE(ReadRegistryValue(Key, TEXT("")).Equals(TEXT("12.5"), ESearchCase::CaseSensitive));
 	EXPECT_FALSE(KeyExists(TEXT("Software\\Brenvik\\SDK\\CouplingPercentage"))) << "a failed read creates no key";
-	EXPECT_EQ(WindowsStandIn::GetOpenKeyCount(), 0);
+	EXPECT_EQ(TestRegistry::GetOpenKeyCount(), 0);
 }
 }

@@ -41,7 +41,7 @@ namespace
 		if (!LaunchFileSystem::IsDirectory(DefaultEngineDir + "Binaries") && GForeignEngineDir)
 		{
 			const std::string ForeignDir = AsDir(ToUtf8(GForeignEngineDir));
-			const std::string ForeignPath = !ForeignDir.empty() && ForeignDir[0] == '/' ? ForeignDir : InBaseDir + ForeignDir;
+			const std::string ForeignPath = LaunchFileSystem::IsAbsolute(ForeignDir) ? ForeignDir : InBaseDir + ForeignDir;
 			if (LaunchFileSystem::IsDirectory(ForeignPath + "Binaries"))
 			{
 				return AsDir(LaunchFileSystem::RealPath(ForeignPath));
@@ -65,7 +65,7 @@ bool LaunchPathsSetup::Settle(const std::string& InProjectFileArgument, std::str
 
 	if (!InProjectFileArgument.empty())
 	{
-		const std::string Given = InProjectFileArgument[0] == '/' ? InProjectFileArgument : LaunchFileSystem::GetWorkingDir() + InProjectFileArgument;
+		const std::string Given = LaunchFileSystem::IsAbsolute(InProjectFileArgument) ? InProjectFileArgument : LaunchFileSystem::GetWorkingDir() + InProjectFileArgument;
 		if (!LaunchFileSystem::IsFile(Given))
 		{
 			OutError = "project file not found: " + InProjectFileArgument;

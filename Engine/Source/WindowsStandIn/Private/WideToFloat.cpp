@@ -5,9 +5,12 @@
 
 namespace
 {
+	/** The white space that the C runtime's _wtof skips: ASCII's and the Unicode space separators it counts. */
 	bool IsSpace(WCHAR Char)
 	{
-		return Char == u' ' || (Char >= u'\t' && Char <= u'\r');
+		return Char == u' ' || (Char >= u'\t' && Char <= u'\r') || Char == u'\u00A0' || Char == u'\u1680'
+			|| (Char >= u'\u2000' && Char <= u'\u200A') || Char == u'\u2028' || Char == u'\u2029' || Char == u'\u202F'
+			|| Char == u'\u205F' || Char == u'\u3000';
 	}
 
 	bool IsDigit(WCHAR Char)

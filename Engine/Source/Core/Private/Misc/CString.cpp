@@ -217,6 +217,14 @@ int32 FCString::GetVarArgs(TCHAR* Dest, SIZE_T DestSize, const TCHAR* Fmt, va_li
 				bSigned ? std::snprintf(Narrow, sizeof(Narrow), Plain, va_arg(Args, long long))
 					: std::snprintf(Narrow, sizeof(Narrow), Plain, va_arg(Args, unsigned long long));
 			}
+#if PLATFORM_WINDOWS
+			else if (bSize)
+			{
+				// 64-bit Windows keeps long at 32 bits, so a size is read at its own width.
+				bSigned ? std::snprintf(Narrow, sizeof(Narrow), Plain, static_cast<long long>(va_arg(Args, PTRINT)))
+					: std::snprintf(Narrow, sizeof(Narrow), Plain, static_cast<unsigned long long>(va_arg(Args, SIZE_T)));
+			}
+#endif
 			else if (bLong || bSize)
 			{
 				bSigned ? std::snprintf(Narrow, sizeof(Narrow), Plain, static_cast<long long>(va_arg(Args, long)))

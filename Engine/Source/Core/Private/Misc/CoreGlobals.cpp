@@ -3,6 +3,14 @@
 
 #include "CoreGlobals.h"
 
-__attribute__((weak)) TCHAR GInternalProjectName[64] = {};
-__attribute__((weak)) const TCHAR* GForeignEngineDir = nullptr;
-__attribute__((weak)) bool GIsGameAgnosticExe = true;
+#if PLATFORM_WINDOWS
+	// Windows objects have no weak definitions that a strong one overrides: there this file is an archive of its own,
+	// which the linker draws on only when no module defined these globals (Core/CMakeLists.txt).
+	#define CORE_GLOBAL_FALLBACK
+#else
+	#define CORE_GLOBAL_FALLBACK __attribute__((weak))
+#endif
+
+CORE_GLOBAL_FALLBACK TCHAR GInternalProjectName[64] = {};
+CORE_GLOBAL_FALLBACK const TCHAR* GForeignEngineDir = nullptr;
+CORE_GLOBAL_FALLBACK bool GIsGameAgnosticExe = true;

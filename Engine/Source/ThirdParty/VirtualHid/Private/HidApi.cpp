@@ -22,8 +22,15 @@ const wchar_t* const NoBufferText = L"No buffer to read into";
 const wchar_t* const UnpluggedText = L"The device is not connected";
 const wchar_t* const ReadFailedText = L"The read from the device failed";
 
+#if defined(__MINGW32__)
+	// mingw's C99 printf formats the log, so its formats are checked as GNU ones rather than as Microsoft's.
+	#define VIRTUALHID_PRINTF gnu_printf
+#else
+	#define VIRTUALHID_PRINTF printf
+#endif
+
 // Formats only while recording, so that the benchmark's frames allocate nothing for the log.
-__attribute__((format(printf, 3, 4))) void Record(const char* InFunction, int InResult, const char* InFormat, ...)
+__attribute__((format(VIRTUALHID_PRINTF, 3, 4))) void Record(const char* InFunction, int InResult, const char* InFormat, ...)
 {
 	FBus& Bus = GetBus();
 	if (!Bus.bCallLogEnabled)

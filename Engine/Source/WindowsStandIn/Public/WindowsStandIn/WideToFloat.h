@@ -7,6 +7,7 @@
 /**
  * Skips leading white space, then reads an optional sign, digits with an optional decimal point and an optional
  * exponent (e or E, an optional sign, at least one digit), stopping at the first character that does not fit.
- * A character outside ASCII ends the number. Returns 0 when the text (or a null pointer) does not begin with a number.
+ * White space is ASCII's and the Unicode space separators that the C runtime counts (the no-break space among them);
+ * any other character outside ASCII ends the number. Returns 0 when the text (or a null pointer) does not begin with a number.
  */
 double _wtof(const WCHAR* Text);
