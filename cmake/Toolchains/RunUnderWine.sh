@@ -16,8 +16,16 @@ export WINEDEBUG=${WINEDEBUG:--all}
 Out=$(mktemp)
 Err=$(mktemp)
 trap 'rm -f "$Out" "$Err"' EXIT
-Status=0
-"$Wine" "$@" >"$Out" 2>"$Err" </dev/null || Status=$?
+# Under load wine now and then fails to start a process at all: it exits non-zero before the program has written
+# anything. Such a start is tried again; a program that ran, and so wrote something, keeps its result.
+for Attempt in 1 2 3; do
+  Status=0
+  "$Wine" "$@" >"$Out" 2>"$Err" </dev/null || Status=$?
+  if [[ $Status -eq 0 || -s "$Out" || -s "$Err" ]]; then
+    break
+  fi
+  sleep 1
+done
 # The C runtime writes text-mode line ends; CTest reads the output on Linux.
 tr -d '\r' <"$Out"
 tr -d '\r' <"$Err" >&2
