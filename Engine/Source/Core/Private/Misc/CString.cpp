@@ -40,7 +40,7 @@ namespace
 		return Char == 'h' || Char == 'l' || Char == 'L' || Char == 'z' || Char == 'j' || Char == 't' || Char == 'q';
 	}
 
-	/** The '-' flag, width and precision of a specification, for the conversions not handed to snprintf. */
+	/** The '-' flag, width and precision of a conversion, for the conversions not handed to snprintf. */
 	struct FFieldSpec
 	{
 		bool bLeftAlign;
@@ -135,7 +135,7 @@ int32 FCString::GetVarArgs(TCHAR* Dest, SIZE_T DestSize, const TCHAR* Fmt, va_li
 			continue;
 		}
 
-		// Collect one conversion specification as narrow text, so that numbers can be formatted by snprintf.
+		// Collect one conversion directive as narrow text, so that numbers can be formatted by snprintf.
 		char Spec[64];
 		int32 SpecLength = 0;
 		Spec[SpecLength++] = *Fmt++;
@@ -144,7 +144,7 @@ int32 FCString::GetVarArgs(TCHAR* Dest, SIZE_T DestSize, const TCHAR* Fmt, va_li
 		{
 			if (*Fmt == '*')
 			{
-				// A width or precision passed as an argument is written into the specification, which keeps the
+				// A width or precision passed as an argument is written into the directive, which keeps the
 				// following arguments in step.
 				SpecLength += std::snprintf(Spec + SpecLength, sizeof(Spec) - SpecLength, "%d", va_arg(Args, int));
 				++Fmt;
