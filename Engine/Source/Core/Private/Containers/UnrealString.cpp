@@ -68,11 +68,6 @@ bool FString::FindChar(TCHAR Char, int32& OutIndex) const
 	return OutIndex != INDEX_NONE;
 }
 
-FString FString::Left(int32 Count) const
-{
-	return Mid(0, Count);
-}
-
 FString FString::Mid(int32 Start, int32 Count) const
 {
 	if (Start < 0)
@@ -88,21 +83,6 @@ FString FString::Mid(int32 Start, int32 Count) const
 	return FString(**this + Start, Count < Available ? Count : Available);
 }
 
-FString FString::Right(int32 Count) const
-{
-	return Count >= Len() ? *this : Mid(Len() - Count);
-}
-
-FString FString::ToLower() const
-{
-	FString Result(*this);
-	for (TCHAR& Char : Result.Data)
-	{
-		Char = ToLowerAscii(Char);
-	}
-	return Result;
-}
-
 FString FString::Printf(const TCHAR* Fmt, ...)
 {
 	TCHAR Buffer[4096];
@@ -111,11 +91,6 @@ FString FString::Printf(const TCHAR* Fmt, ...)
 	FCString::GetVarArgs(Buffer, sizeof(Buffer) / sizeof(Buffer[0]), Fmt, Args);
 	va_end(Args);
 	return FString(Buffer);
-}
-
-FString FString::FromInt(int32 Value)
-{
-	return Printf(TEXT("%d"), Value);
 }
 
 uint32 GetTypeHash(const FString& Text)

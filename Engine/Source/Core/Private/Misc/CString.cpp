@@ -100,14 +100,6 @@ int32 FCString::Strlen(const TCHAR* String)
 	return Length;
 }
 
-int32 FCString::Strcmp(const TCHAR* A, const TCHAR* B)
-{
-	for (; *A && *A == *B; ++A, ++B)
-	{
-	}
-	return static_cast<int32>(*A) - static_cast<int32>(*B);
-}
-
 int32 FCString::Stricmp(const TCHAR* A, const TCHAR* B)
 {
 	for (; *A && ToLowerAscii(*A) == ToLowerAscii(*B); ++A, ++B)

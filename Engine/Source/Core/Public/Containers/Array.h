@@ -36,7 +36,6 @@ public:
 		const int32 Index = Find(Item);
 		return Index != INDEX_NONE ? Index : Add(Item);
 	}
-	int32 AddDefaulted(int32 Count = 1) { const int32 First = Num(); Elements.resize(Elements.size() + Count); return First; }
 
 	int32 Find(const ElementType& Item) const
 	{
@@ -101,8 +100,6 @@ public:
 	/** Removes every element and keeps the storage. */
 	void Reset() { Elements.clear(); }
 	void Reserve(int32 Count) { Elements.reserve(Count); }
-	void SetNum(int32 Count) { Elements.resize(Count); }
-	void Insert(const ElementType& Item, int32 Index) { Elements.insert(Elements.begin() + Index, Item); }
 
 	typename std::vector<ElementType>::iterator begin() { return Elements.begin(); }
 	typename std::vector<ElementType>::iterator end() { return Elements.end(); }

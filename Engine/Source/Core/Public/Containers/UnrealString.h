@@ -46,14 +46,10 @@ public:
 	bool FindLastChar(TCHAR Char, int32& OutIndex) const;
 	bool FindChar(TCHAR Char, int32& OutIndex) const;
 	bool Contains(const TCHAR* SubString) const { return Find(SubString) != INDEX_NONE; }
-	FString Left(int32 Count) const;
 	FString Mid(int32 Start, int32 Count = 0x7fffffff) const;
-	FString Right(int32 Count) const;
-	FString ToLower() const;
 
 	/** Formats printf-style; %s takes a TCHAR string. */
 	static FString Printf(const TCHAR* Fmt, ...);
-	static FString FromInt(int32 Value);
 
 private:
 	std::basic_string<TCHAR> Data;

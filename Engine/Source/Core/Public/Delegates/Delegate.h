@@ -46,26 +46,6 @@ public:
 	{
 		return TBaseDelegate(new TBaseRawMethodDelegateInstance<true, const UserClass, RetValType(ParamTypes...)>(InUserObject, InFunc));
 	}
-	static TBaseDelegate CreateStatic(RetValType (*InFunc)(ParamTypes...))
-	{
-		return TBaseDelegate(new TBaseStaticDelegateInstance<RetValType(ParamTypes...)>(InFunc));
-	}
-	template<typename FunctorType>
-	static TBaseDelegate CreateLambda(FunctorType&& InFunctor)
-	{
-		typedef typename std::decay<FunctorType>::type FFunctor;
-		return TBaseDelegate(new TBaseFunctorDelegateInstance<RetValType(ParamTypes...), FFunctor>(std::forward<FunctorType>(InFunctor)));
-	}
-
-	template<typename UserClass>
-	void BindRaw(UserClass* InUserObject, typename TMemFunPtrType<false, UserClass, RetValType(ParamTypes...)>::Type InFunc)
-	{
-		*this = CreateRaw(InUserObject, InFunc);
-	}
-	void BindStatic(RetValType (*InFunc)(ParamTypes...)) { *this = CreateStatic(InFunc); }
-	template<typename FunctorType>
-	void BindLambda(FunctorType&& InFunctor) { *this = CreateLambda(std::forward<FunctorType>(InFunctor)); }
-
 	/** Calls the bound function; calling an unbound delegate is a programming error. */
 	RetValType Execute(ParamTypes... Params) const
 	{

@@ -28,7 +28,7 @@ private:
 
 template<typename FuncType> class IBaseDelegateInstance;
 
-/** One bound callable behind a delegate: a raw method, a static function, a lambda, an object method. */
+/** One bound callable behind a delegate: a raw method here, an object method in the engine. */
 template<typename RetValType, typename... ParamTypes>
 class IBaseDelegateInstance<RetValType(ParamTypes...)>
 {

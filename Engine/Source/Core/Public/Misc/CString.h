@@ -8,7 +8,6 @@ struct CORE_API FCString
 {
 	/** Number of code units before the terminating zero. */
 	static int32 Strlen(const TCHAR* String);
-	static int32 Strcmp(const TCHAR* A, const TCHAR* B);
 	/** Compares ignoring the case of ASCII letters, as names do. */
 	static int32 Stricmp(const TCHAR* A, const TCHAR* B);
 	/**

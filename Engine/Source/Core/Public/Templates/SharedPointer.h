@@ -143,7 +143,6 @@ public:
 	ObjectType* operator->() const { return Object; }
 	ObjectType& operator*() const { return *Object; }
 	int32 GetSharedReferenceCount() const { return Controller->SharedReferenceCount; }
-	bool IsUnique() const { return GetSharedReferenceCount() == 1; }
 
 private:
 	TSharedRef(ObjectType* InObject, SharedPointerInternals::FReferenceControllerBase* InController)
@@ -202,7 +201,6 @@ public:
 	ObjectType& operator*() const { check(IsValid()); return *Object; }
 	void Reset() { *this = TSharedPtr(); }
 	int32 GetSharedReferenceCount() const { return Controller ? Controller->SharedReferenceCount : 0; }
-	bool IsUnique() const { return GetSharedReferenceCount() == 1; }
 	TSharedRef<ObjectType, Mode> ToSharedRef() const
 	{
 		check(IsValid());
